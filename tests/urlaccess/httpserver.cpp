@@ -1,9 +1,12 @@
 #include "tests/urlaccess/httpserver.h"
 
-#include <QTcpServer>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -14,6 +17,24 @@ namespace {
 
 constexpr int kBetweenDrips = 100; // milliseconds
 constexpr char kEndOfRequest[] = "\r\n\r\n";
+
+/// For 127.0.0.1 and a hundred years; it serves nothing but these tests.
+constexpr char kCertificate[] = "-----BEGIN CERTIFICATE-----\n"
+                                "MIIBkDCCATagAwIBAgIUStrS/8vwXfK8ZY7UhdGasEvunuYwCgYIKoZIzj0EAwIw\n"
+                                "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMjEzMDE1NFoYDzIxMjYxMDI5\n"
+                                "MTMwMTU0WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                "PQMBBwNCAARL9rp9p2u6Qt+jodQ58Tzu4/YK94QyTtswrwwKGAjBbWdwK/fPLAu8\n"
+                                "nyrMjO/BQNYa14ncu4JRb2E6jRdzcHbvo2QwYjAdBgNVHQ4EFgQUy/8ncj6sET4C\n"
+                                "QdrRfwo2v5dy4zYwHwYDVR0jBBgwFoAUy/8ncj6sET4CQdrRfwo2v5dy4zYwDwYD\n"
+                                "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+                                "IHVmdRwNfIpr5bYseFHxsh2QSq66nUDbwu2Kv8NYEPybAiEAx5B3Rx0mlY7zxdEY\n"
+                                "MdvZDRpyYpfTe6n2TCXD2NHbdj4=\n"
+                                "-----END CERTIFICATE-----\n";
+constexpr char kKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                        "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgXkXiPthbTlvzXu3+\n"
+                        "Cr7fvqA8gTM/kpNby4dOFM9mvsChRANCAARL9rp9p2u6Qt+jodQ58Tzu4/YK94Qy\n"
+                        "TtswrwwKGAjBbWdwK/fPLAu8nyrMjO/BQNYa14ncu4JRb2E6jRdzcHbv\n"
+                        "-----END PRIVATE KEY-----\n";
 
 struct Redirect {
     std::string target;
@@ -56,6 +77,19 @@ void finish(QTcpSocket& socket, const QByteArray& bytes) {
     socket.disconnectFromHost();
 }
 
+QTcpServer* makeServer(HttpServer::Kind kind, std::atomic<int>& handshakes) {
+    if (kind == HttpServer::Kind::plain)
+        return new QTcpServer;
+    auto* server = new QSslServer;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(QByteArray(kCertificate)));
+    configuration.setPrivateKey(QSslKey(QByteArray(kKey), QSsl::Ec));
+    server->setSslConfiguration(configuration);
+    QObject::connect(server, &QSslServer::startedEncryptionHandshake, server,
+                     [&handshakes] { ++handshakes; });
+    return server;
+}
+
 } // namespace
 
 class HttpServer::Pages {
@@ -67,8 +101,14 @@ public:
         pages_[path] = std::move(page);
     }
 
+    bool wasSent(const std::string& text) {
+        const std::lock_guard lock(mutex_);
+        return std::ranges::any_of(asked_, [&](const auto& path) { return path.find(text) != path.npos; });
+    }
+
     void reply(const std::string& path, QTcpSocket& socket) {
         const std::lock_guard lock(mutex_);
+        asked_.push_back(path);
         const auto page = pages_.find(path);
         if (page == pages_.end())
             finish(socket, notFound());
@@ -112,10 +152,14 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, Page> pages_;
+    std::vector<std::string> asked_;
 };
 
-HttpServer::HttpServer()
-    : noProxy_("no_proxy", "127.0.0.1"), pages_(std::make_unique<Pages>()), server_(new QTcpServer) {
+HttpServer::HttpServer(Kind kind)
+    : noProxy_("no_proxy", "127.0.0.1,localhost"),
+      pages_(std::make_unique<Pages>()),
+      kind_(kind),
+      server_(makeServer(kind, handshakes_)) {
     server_->listen(QHostAddress::LocalHost);
     port_ = server_->serverPort();
     QObject::connect(server_, &QTcpServer::newConnection, server_, [this] {
@@ -160,8 +204,12 @@ void HttpServer::missLate(const std::string& path, std::chrono::milliseconds aft
     pages_->set(path, after);
 }
 
+bool HttpServer::wasSent(const std::string& text) const {
+    return pages_->wasSent(text);
+}
+
 std::string HttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return (kind_ == Kind::plain ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 } // namespace testsupport
